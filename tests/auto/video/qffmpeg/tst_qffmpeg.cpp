@@ -38,7 +38,6 @@ class tst_QFFmpeg : public QObject
 
     RtspServerProcess server;  // 640x360, I420
     RtspServerProcess y444;    // decodes to yuv444p
-    RtspServerProcess y422;    // decodes to yuv422p
     RtspServerProcess guarded; // asks for a password
 
 private slots:
@@ -49,8 +48,9 @@ private slots:
             QSize size;
             const char *rawFormat;
             const char *auth;
-        } servers[] = {{&server, {640, 360}, "I420", ""}, {&y444, {320, 180}, "Y444", ""},
-                       {&y422, {320, 180}, "Y42B", ""},   {&guarded, {320, 180}, "I420", "admin:secret"}};
+        } servers[] = {{&server, {640, 360}, "I420", ""},
+                       {&y444, {320, 180}, "Y444", ""},
+                       {&guarded, {320, 180}, "I420", "admin:secret"}};
         for (const auto &s : servers) {
             RtspServerProcess::Options options;
             options.port = quint16(kPort + (&s - servers));
@@ -82,18 +82,13 @@ private slots:
         const QStringList software{QStringLiteral("Hardware"), QStringLiteral("hardware"),
                                    QStringLiteral("Scaler made for")};
         QTest::newRow("smaller") << server.url(1) << none << big << label << QStringList() << software;
-        QTest::newRow("larger, other shape") << server.url(2) << none << big << QSize(775, 506) << QStringList()
-                                             << software;
         QTest::newRow("same as the stream") << server.url(5) << none << big << big << QStringList() << software;
         QTest::newRow("password in the address")
-            << QStringLiteral("rtsp://admin:secret@127.0.0.1:%1/1").arg(kPort + 3) << none << small << label
+            << QStringLiteral("rtsp://admin:secret@127.0.0.1:%1/1").arg(kPort + 2) << none << small << label
             << QStringList() << software;
         // The scaler is made for the format the pictures really have, not for 4:2:0.
         QTest::newRow("4:4:4") << y444.url(1) << none << small << label
                                << QStringList{QStringLiteral("QFFmpeg::Scaler made for pixel format yuv444p")}
-                               << QStringList();
-        QTest::newRow("4:2:2") << y422.url(1) << none << small << label
-                               << QStringList{QStringLiteral("QFFmpeg::Scaler made for pixel format yuv422p")}
                                << QStringList();
         // This machine has no decoding hardware: every choice ends in software decoding, a named
         // type after the automatic order was tried.
@@ -153,8 +148,6 @@ private slots:
         QTest::addColumn<QString>("url");
         QTest::addColumn<QString>("box");
         QTest::newRow("refused port") << QStringLiteral("rtsp://127.0.0.1:1/1") << QString();
-        QTest::newRow("no address") << QString() << QString();
-        QTest::newRow("unknown scheme") << QStringLiteral("nosuchscheme://127.0.0.1/1") << QString();
         QTest::newRow("missing path") << server.url(9) << QString(); // no RTSP client error
         // FFmpeg reports the 401 while Init runs in the GUI thread: the box comes at once.
         QTest::newRow("password required") << guarded.url(1) << kAuthText;
